@@ -46,6 +46,7 @@ Form::~Form() {
 
 void Form::Show() {
     showNormal();
+    settleFocus();
     raise();
     activateWindow();
 }
