@@ -45,9 +45,9 @@ void TextBox::enforceTypingLimit() {
     // An edit leaves the caret behind what it inserted, and what follows the caret as it was.
     const QString edited = text();
     const QString after = edited.mid(cursorPosition());
-    const auto caret = edited.cbegin() + cursorPosition();
-    const auto keptEnd = reportedText_.cend() - std::min(after.size(), reportedText_.size());
-    const auto inserted =
+    const QChar* caret = edited.cbegin() + cursorPosition();
+    const QChar* keptEnd = reportedText_.cend() - std::min(after.size(), reportedText_.size());
+    const QChar* inserted =
         std::mismatch(edited.cbegin(), caret, reportedText_.cbegin(), keptEnd).first;
 
     QString before(edited.cbegin(), inserted - edited.cbegin());
