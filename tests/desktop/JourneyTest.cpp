@@ -1,0 +1,164 @@
+#include "desktop/GameOnScreen.h"
+#include "support/TextFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QColor winningRed(237, 28, 36);
+constexpr QColor skyBlue(0, 128, 255);
+
+/// Drives the built program from outside, seeing only the screen and the settings file.
+class Journey : public testing::Test {
+protected:
+    void startToMenu() {
+        game_ = desktop_.launch(TICTACTOE_PROGRAM);
+        waitUntil("the splash", [this] { return isShown(screen_, splashArea); });
+        waitForActive(screen_, menuArea, "the menu");
+        waitUntil("the splash to go", [this] { return !isShown(screen_, splashArea); });
+        EXPECT_EQ(screen_.windows().at(0).title, "Menú - Tic Tac Toe Velmora");
+    }
+
+    void play(QRect match) {
+        startMatch(screen_, match, [this](QPoint point) { click(point); });
+    }
+
+    void winATwoPlayerGame() {
+        play(mateArea);
+        key("1"); // With no click first.
+        click(mateArea.topLeft() + cellCentre(4));
+        click(mateArea.topLeft() + cellCentre(2));
+        key("KP_5");
+        key("3");
+        waitForColor(mateArea.topLeft() + QPoint(104, 104), winningRed, "the winning line");
+    }
+
+    void renameSecondPlayer() {
+        click(mateArea.topLeft() + title);
+        waitForLine("the default name to make way", "Jugador 1\r\n\r\n");
+        desktop_.run("xdotool", {"key", "dead_acute", "I", "ntilde", "i", "g", "o", "space",
+                                 "EuroSign", "Return"});
+        waitForLine("the typed name", "\r\n\xCD\xF1igo \x80\r\n");
+    }
+
+    void playTheComputerToTheEnd() {
+        play(soloArea);
+        for (int marks = 0; !soloGameOver(); marks += 2) {
+            const int cell = freeCells().front();
+            // Again and again, since the board's cover lifts a moment after the computer's mark.
+            waitUntil("the human's mark", [&] {
+                click(soloArea.topLeft() + cellCentre(cell));
+                return std::ranges::count(freeCells(), cell) == 0 || soloGameOver();
+            });
+            waitUntil("the computer's mark",
+                      [&] { return soloGameOver() || 9 - std::ssize(freeCells()) == marks + 2; });
+        }
+    }
+
+    void chooseExperto() {
+        click(soloArea.topLeft() + nuevaPartida);
+        waitUntil("the computer to open the next game", [this] { return freeCells().size() == 8; });
+        click(soloArea.topLeft() + firstCommand, 3);
+        waitUntil("the level menu", [this] { return !screen_.popups().empty(); });
+        click(screen_.popups().at(0).area.bottomLeft() + QPoint(40, -10));
+        waitForLine("the level", "\r\n0\r\n");
+    }
+
+    void paintSoloBlue() {
+        click(soloArea.topLeft() + coloresCommand);
+        waitForActive(screen_, coloresArea, "the colour window");
+        click(swatchCentre(7));
+        waitForColor(soloArea.topLeft() + background, skyBlue, "the new background");
+    }
+
+    int quitWithYes() {
+        click(menuArea.topLeft() + QPoint(4, 4));
+        waitForActive(screen_, menuArea, "the menu");
+        key("alt+F4");
+        waitUntil("the question", [this] {
+            return std::ranges::any_of(screen_.windows(), [](const XWindow& window) {
+                return window.active && window.area != menuArea;
+            });
+        });
+        key("Return");
+        return game_->waitForStatus();
+    }
+
+    void waitForLine(const std::string& what, const std::string& bytes) const {
+        waitUntil(what, [&] { return readBytes(settingsPath_).find(bytes) != std::string::npos; });
+    }
+
+    void waitForColor(QPoint point, QColor color, const std::string& what) const {
+        waitUntil(what, [&] { return screen_.pixel(point) == color; });
+    }
+
+    VirtualDesktop desktop_;
+    const XDisplay& screen_ = desktop_.display();
+    const std::filesystem::path settingsPath_ =
+        desktop_.home().toStdString() + "/.config/TicTacToe.txt";
+
+private:
+    void click(QPoint point, int button = 1) const {
+        desktop_.run("xdotool", {"mousemove", QString::number(point.x()),
+                                 QString::number(point.y()), "click", QString::number(button)});
+    }
+
+    void key(const QString& name) const { desktop_.run("xdotool", {"key", name}); }
+
+    /// Whether that colour shows around the middle of a cell of the single-player window.
+    [[nodiscard]] bool cellShows(int cell, QColor color) const {
+        const QPoint centre = soloArea.topLeft() + cellCentre(cell);
+        const QImage row = screen_.photograph({centre - QPoint(30, 0), QSize(60, 1)});
+        for (int x = 0; x < row.width(); ++x) {
+            if (row.pixelColor(x, 0) == color) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    [[nodiscard]] std::vector<int> freeCells() const {
+        std::vector cells{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::erase_if(cells, [this](int cell) {
+            return cellShows(cell, {10, 10, 10}) || cellShows(cell, winningRed);
+        });
+        return cells;
+    }
+
+    /// Every line runs through a cell of the diagonal from the top left.
+    [[nodiscard]] bool soloGameOver() const {
+        return freeCells().empty() || cellShows(1, winningRed) || cellShows(5, winningRed) ||
+               cellShows(9, winningRed);
+    }
+
+    std::unique_ptr<Program> game_;
+};
+
+TEST_F(Journey, ANewPlayerPlaysChangesEverythingAndFindsItKept) {
+    startToMenu();
+    EXPECT_FALSE(std::filesystem::exists(settingsPath_));
+    winATwoPlayerGame();
+    renameSecondPlayer();
+    playTheComputerToTheEnd();
+    chooseExperto();
+    paintSoloBlue();
+    EXPECT_EQ(quitWithYes(), 0);
+
+    const std::string kept = "0-128-255\r\n250-250-250\r\n10-10-10\r\n10-10-10\r\n237-28-36\r\n"
+                             "237-28-36\r\nJugador 1\r\n\xCD\xF1igo \x80\r\n0\r\n";
+    EXPECT_EQ(readBytes(settingsPath_), kept);
+
+    // Starting a match saves; with the file gone, it can only save what it read at its start.
+    startToMenu();
+    std::filesystem::remove(settingsPath_);
+    play(soloArea);
+    waitForColor(soloArea.topLeft() + background, skyBlue, "the kept background");
+    EXPECT_EQ(quitWithYes(), 0);
+    EXPECT_EQ(readBytes(settingsPath_), kept);
+}
+
+TEST(Program, WithoutADisplayItFailsInsteadOfAborting) {
+    EXPECT_EQ(Program(TICTACTOE_PROGRAM, {}, QProcessEnvironment()).waitForStatus(), 1);
+}
+
+} // namespace
