@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Picture.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,12 +9,20 @@
 
 namespace {
 
-QMessageBox* makeBox(QWidget& owner, QMessageBox::Icon icon, const QString& title,
-                     const QString& text, QMessageBox::StandardButtons buttons) {
+constexpr QSize symbolSize{40, 40};
+constexpr QSize appIconSize{64, 64};
+
+/// Uses none of Qt's own pictures, which are small bitmaps that blur when scaled.
+QMessageBox* makeBox(QWidget& owner, const QString& title, const QString& text, const QIcon& icon,
+                     QSize iconSize, QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     // A desktop hides the box of a minimised window, which would leave the program blocked.
     owner.setWindowState(owner.windowState() & ~Qt::WindowMinimized);
 
-    auto* box = new QMessageBox(icon, title, text, buttons, &owner);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, &owner);
+    box->setIconPixmap(icon.pixmap(iconSize, owner.devicePixelRatio()));
+    for (QAbstractButton* button : box->buttons()) {
+        button->setIcon({});
+    }
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
@@ -21,13 +31,13 @@ QMessageBox* makeBox(QWidget& owner, QMessageBox::Icon icon, const QString& titl
 } // namespace
 
 void showInformation(QWidget& owner, const QString& title, const QString& text) {
-    makeBox(owner, QMessageBox::Information, title, text, QMessageBox::Ok)->show();
+    makeBox(owner, title, text, loadIcon(":/information.svg"), symbolSize)->show();
 }
 
 void askYesNo(QWidget& owner, const QString& title, const QString& text,
               std::function<void()> onYes) {
-    QMessageBox* box =
-        makeBox(owner, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox* box = makeBox(owner, title, text, loadIcon(":/question.svg"), symbolSize,
+                               QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     QObject::connect(box->button(QMessageBox::Yes), &QPushButton::clicked, box, std::move(onYes));
     box->show();
@@ -35,9 +45,8 @@ void askYesNo(QWidget& owner, const QString& title, const QString& text,
 
 void ShellAboutA(QWidget& owner, const QString& appName, const QString& furtherText,
                  const QIcon& icon) {
-    QMessageBox* box = makeBox(owner, QMessageBox::NoIcon, appName,
-                               "<h3>" + appName.toHtmlEscaped() + "</h3>", QMessageBox::Ok);
+    const QString heading = "<h3>" + appName.toHtmlEscaped() + "</h3>";
+    QMessageBox* box = makeBox(owner, appName, heading, icon, appIconSize);
     box->setInformativeText(furtherText);
-    box->setIconPixmap(icon.pixmap(QSize(64, 64), owner.devicePixelRatio()));
     box->show();
 }
