@@ -1,10 +1,9 @@
 #include "platform/Figures.h"
 
 #include "platform/Look.h"
+#include "platform/Strokes.h"
 
 #include <QPainter>
-
-#include <cmath>
 
 Figure::Figure(QWidget* form) : QWidget(form) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -13,24 +12,6 @@ Figure::Figure(QWidget* form) : QWidget(form) {
 void Figure::setColor(Rgb color) {
     color_ = color;
     update();
-}
-
-void Figure::stroke(QPainter& painter, QPoint from, QPoint to, int thickness) const {
-    // Drawn on whole device pixels, or at 150 % equal lines would come out unequal or blurred.
-    const QTransform toDevice = painter.deviceTransform();
-    const double penWidth = std::ceil(thickness * devicePixelRatio());
-    const auto penCentre = [&](QPoint point) {
-        const QPoint corner = point - QPoint(thickness / 2, thickness / 2);
-        return toDevice.map(QPointF(corner)).toPoint() + QPointF(penWidth, penWidth) / 2;
-    };
-
-    painter.save();
-    painter.setWorldTransform(toDevice.inverted());
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Qt::PenCapStyle cap = thickness > 2 ? Qt::RoundCap : Qt::SquareCap;
-    painter.setPen(QPen(toQColor(color_), penWidth, Qt::SolidLine, cap));
-    painter.drawLine(penCentre(from), penCentre(to));
-    painter.restore();
 }
 
 Line::Line(QWidget* form, Point from, Point to, int thickness)
@@ -46,7 +27,7 @@ void Line::setEnds(Point from, Point to) {
 
 void Line::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    stroke(painter, mapFromParent(ends_.p1()), mapFromParent(ends_.p2()), thickness_);
+    strokeLine(painter, ends_.translated(-pos()), thickness_, color());
 }
 
 Shape::Shape(QWidget* form, Place place, Style style) : Figure(form), style_(style) {
@@ -64,10 +45,7 @@ void Shape::paintEvent(QPaintEvent* /*event*/) {
     const QRect area(QPoint(), toPixels(place_).size());
     if (style_ == Style::filled) {
         painter.fillRect(area, toQColor(color()));
-        return;
+    } else {
+        strokeOutline(painter, area, color());
     }
-    stroke(painter, area.topLeft(), area.topRight(), 1);
-    stroke(painter, area.topLeft(), area.bottomLeft(), 1);
-    stroke(painter, area.topRight(), area.bottomRight(), 1);
-    stroke(painter, area.bottomLeft(), area.bottomRight(), 1);
 }

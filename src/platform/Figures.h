@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-/// A drawing in one colour, sharp at any scale factor, that takes no clicks.
+/// A drawing in one colour that takes no clicks.
 class Figure : public QWidget {
     Q_OBJECT
 
@@ -15,9 +15,6 @@ public:
 
 protected:
     explicit Figure(QWidget* form);
-
-    /// Draws from one logical pixel of this widget to another, `thickness` of them wide.
-    void stroke(QPainter& painter, QPoint from, QPoint to, int thickness) const;
 
 private:
     Rgb color_ = black;

@@ -1,9 +1,9 @@
 #include "platform/Label.h"
 
+#include "platform/Strokes.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <qdrawutil.h>
 
 namespace {
 
@@ -52,8 +52,9 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
         paintCaption(painter);
     }
     if (looksPressed()) {
-        // Sunken, because its dark and light edges show on any colour.
-        qDrawWinPanel(&painter, rect(), palette(), true);
+        // Light and dark, to show on any colour; set in, to clear a frame drawn over the label.
+        strokeOutline(painter, rect() - (QMargins() + 1), white);
+        strokeOutline(painter, rect() - (QMargins() + 2), black);
     }
 }
 
