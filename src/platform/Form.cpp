@@ -149,7 +149,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    const bool blocked = !isEnabled() || QApplication::activeModalWidget() != nullptr;
+    if (isHidden()) {
+        return; // A second request, queued behind the one that unloaded the form.
+    }
+    const bool blocked = QApplication::activeModalWidget() != nullptr;
     if (blocked || !onUnload()) {
         event->ignore();
         return;

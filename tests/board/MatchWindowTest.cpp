@@ -79,6 +79,14 @@ TEST_P(EitherMatch, PaintsItsOwnStoredColoursWithEveryFrameWhole) {
     EXPECT_EQ(get<Line>("lin8").color(), solo ? grey(5) : Rgb({237, 28, 36}));
 }
 
+TEST_P(EitherMatch, TwoCloseRequestsInARowUnloadItOnce) {
+    open(GetParam());
+    window->close();
+    window->close();
+    settle();
+    EXPECT_EQ(findMatch(GetParam()), nullptr);
+}
+
 class TwoPlayers : public GameTest {
 protected:
     void SetUp() override {
