@@ -7,6 +7,7 @@ ScrollBar::ScrollBar(QWidget* form, Place place, int maximum, int value)
     setPageStep(1);
     setValue(value);
     setTracking(false);
+    setInvertedControls(false); // Or the Left key would move the thumb to the right.
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);      // Qt runs that menu in a nested event loop.
     setAttribute(Qt::WA_OpaquePaintEvent, false); // The style leaves the corners unpainted.

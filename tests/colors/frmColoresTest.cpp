@@ -148,21 +148,23 @@ TEST_F(ColorWindow, ARejectedTextTurnsRedAndStandsForItsScrollBar) {
 }
 
 TEST_F(ColorWindow, EveryGestureOnABarAppliesItsColourEvenWhileTheBoxesLead) {
-    const std::vector<std::function<void()>> gestures{
+    const std::vector<std::function<void()>> stepsDown{
         [] { click(bar(2), Qt::LeftButton, QPoint(5, 16)); },
         [] { click(bar(2)); },
+        [] {
+            bar(2).setFocus();
+            press(Qt::Key_Left);
+        },
         [] { wheelDown(bar(2)); },
         [] {
             activate(*findForm("frmMenu"));
             wheelDown(bar(2));
         },
     };
-    for (const auto& gesture : gestures) {
-        SCOPED_TRACE(&gesture - gestures.data());
+    for (const auto& gesture : stepsDown) {
+        SCOPED_TRACE(&gesture - stepsDown.data());
         enter(2, "200");
-        EXPECT_THAT(
-            steps(elemFondo, gesture),
-            ElementsAre(testing::AnyOf("250-250-199 250-250-199", "250-250-201 250-250-201")));
+        EXPECT_THAT(steps(elemFondo, gesture), ElementsAre("250-250-199 250-250-199"));
     }
 }
 
