@@ -19,10 +19,18 @@ Game::Game(Desktop& desktop)
     QObject::connect(&splash, &Form::unloaded, &splash, [this] {
         // Closed by the desktop before the hand-over: don't linger without a window.
         if (!menu_.isLoaded()) {
-            shared_.desktop.endProgram();
+            endProgram();
         }
     });
     splash.Show();
+}
+
+void Game::endProgram() {
+    // These can save, and the focus may still move before the event loop has stopped.
+    colores_.discard();
+    mate_.discard();
+    solo_.discard();
+    shared_.desktop.endProgram();
 }
 
 MatchWindow& Game::loadMatch(Match match) {

@@ -22,6 +22,7 @@ private:
     void showMate() override { mate_.load().Show(); }
     void showColores() override { colores_.load().Show(); }
     void iLoadColor() override { colores_.load().iLoadColor(); }
+    void endProgram() override;
 
     MatchWindow& loadMatch(Match match);
 

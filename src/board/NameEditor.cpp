@@ -15,18 +15,7 @@ NameEditor::NameEditor(TextBox& box, Module1& shared) : txtEdit(box), shared_(sh
     connect(&txtEdit, &TextBox::changed, this, &NameEditor::storeName);
     connect(&txtEdit, &TextBox::enterPressed, this, &NameEditor::close);
     connect(&txtEdit, &TextBox::doubleClicked, this, [this] { txtEdit.assign(""); });
-    connect(&txtEdit, &TextBox::gotFocus, this, [this] {
-        if (txtEdit.text() == defaultName_) {
-            txtEdit.assign("");
-        }
-    });
-    connect(&txtEdit, &TextBox::lostFocus, this, [this] {
-        if (txtEdit.text().isEmpty()) {
-            txtEdit.assign(defaultName_);
-        }
-        close();
-        emit closed();
-    });
+    connect(&txtEdit, &TextBox::lostFocus, this, &NameEditor::close);
 }
 
 void NameEditor::open(std::u16string& name, std::u16string_view defaultName) {
@@ -35,11 +24,21 @@ void NameEditor::open(std::u16string& name, std::u16string_view defaultName) {
     txtEdit.assign(QString::fromStdU16String(name));
     txtEdit.show();
     txtEdit.setFocus();
+    if (txtEdit.text() == defaultName_) {
+        txtEdit.assign("");
+    }
     txtEdit.end(false);
 }
 
 void NameEditor::close() {
+    if (txtEdit.isHidden()) {
+        return;
+    }
+    if (txtEdit.text().isEmpty()) {
+        txtEdit.assign(defaultName_);
+    }
     txtEdit.hide();
+    emit closed();
 }
 
 void NameEditor::storeName() {

@@ -18,6 +18,7 @@ public:
     /// Opens the editor on `name`, a field of the settings; it writes no other until it is opened
     /// again. `defaultName` makes way for typing, and comes back if the editor is left empty.
     void open(std::u16string& name, std::u16string_view defaultName);
+    /// Does nothing if it is not open.
     void close();
 
 signals:

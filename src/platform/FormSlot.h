@@ -30,6 +30,9 @@ public:
         return *form_;
     }
 
+    /// Destroys the window at once, without its closing handlers. Not for a handler of its own.
+    void discard() { form_.reset(); }
+
 private:
     Loader loader_;
     std::unique_ptr<FormType> form_;

@@ -21,6 +21,12 @@ TextBox::TextBox(QWidget* form, Place place, const QFont& font, const QString& t
         }
         reportChange();
     });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](const QWidget* /*previous*/, const QWidget* holder) { followFocus(holder); });
+}
+
+TextBox::~TextBox() {
+    qApp->disconnect(this); // QWidget's destructor gives up the focus, too late for followFocus.
 }
 
 void TextBox::limitTyping(int longest, CharacterTest admitted) {
@@ -78,17 +84,12 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
-void TextBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason) {
+void TextBox::followFocus(const QWidget* holder) {
+    // Not focusOutEvent: that also comes for a pop-up menu, and not again if the focus moves on.
+    if (holder == this) {
         holdsFocus_ = true;
         emit gotFocus();
-    }
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && QApplication::activeModalWidget() == nullptr) {
+    } else if (holder != nullptr && !holder->window()->isModal()) {
         reportLostFocus();
     }
 }

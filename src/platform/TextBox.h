@@ -8,8 +8,8 @@
 
 /// One line of centred, editable text, of any length unless limitTyping() is called.
 ///
-/// It keeps its keys to itself. Hiding it takes the focus from it; a pop-up menu or a message box
-/// only borrows the focus, and does not count as losing it.
+/// It keeps its keys to itself. It loses the focus when it is hidden, or when another control or
+/// form takes it; a pop-up menu, a message box or another program only borrows it.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
@@ -17,6 +17,7 @@ public:
     using CharacterTest = std::function<bool(char16_t)>;
 
     TextBox(QWidget* form, Place place, const QFont& font, const QString& text = {});
+    ~TextBox() override;
 
     /// Of what the user types or pastes, lets in only `admitted` characters, and only up to a text
     /// of `longest`. What the program assigns is not limited.
@@ -35,12 +36,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void reportChange();
+    void followFocus(const QWidget* holder);
     void reportLostFocus();
     void enforceTypingLimit();
 

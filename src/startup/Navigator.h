@@ -1,7 +1,7 @@
 #pragma once
 
-/// How a window reaches the windows that are built on top of it. Each call first loads the window
-/// that it needs, if that is not loaded.
+/// How a window reaches the windows that are built on top of it. A window that is needed and not
+/// loaded is loaded first.
 class Navigator {
 public:
     Navigator() = default;
@@ -15,4 +15,6 @@ public:
     virtual void showColores() = 0;
     /// Loads the target's stored colour into the colour window, without showing that window.
     virtual void iLoadColor() = 0;
+    /// Ends the program without running any window's closing handlers.
+    virtual void endProgram() = 0;
 };

@@ -16,13 +16,14 @@ struct frmMenu::Option {
 };
 
 frmMenu::frmMenu(Desktop& desktop, Navigator& navigator)
-    : Form("frmMenu", QString("Menú - ") + appTitle, {0, 0, 5055, 2775}), desktop_(desktop) {
+    : Form("frmMenu", QString("Menú - ") + appTitle, {0, 0, 5055, 2775}), desktop_(desktop),
+      navigator_(navigator) {
     centreOnScreen();
     setBackColor(black);
     add<Picture>("background", Place{0, 0, 5055, 3000}, ":/menu.svg");
 
-    const auto playAlone = [&navigator] { navigator.showSolo(); };
-    const auto playWithFriend = [&navigator] { navigator.showMate(); };
+    const auto playAlone = [this] { navigator_.showSolo(); };
+    const auto playWithFriend = [this] { navigator_.showMate(); };
     addOption(0, {{480, 360, 1575, 1575}, "1", 65.25, "Juega Solo.", playAlone});
     addOption(1, {{2160, 360, 1575, 1575}, "2", 65.25, "Juega con un amigo.", playWithFriend});
     addOption(2, {{3840, 360, 735, 735}, "!", 30, "Acerca del juego.", [this] { showAbout(); }});
@@ -68,7 +69,7 @@ void frmMenu::onMouseMove() {
 
 bool frmMenu::onUnload() {
     askYesNo(*this, appTitle, "¿Está seguro de cerrar el juego?",
-             [this] { desktop_.endProgram(); });
+             [this] { navigator_.endProgram(); });
     return false;
 }
 

@@ -25,6 +25,7 @@ private:
     void openHelp();
 
     Desktop& desktop_;
+    Navigator& navigator_;
 
     std::array<Label*, 4> cmdOption{};
     Label* lblLeyend;

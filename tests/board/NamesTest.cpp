@@ -48,6 +48,11 @@ TEST_F(Names, HoweverAnEmptyEditorClosesItsOwnPlayerGetsTheDefaultName) {
         {[] { press(Qt::Key_Enter); }, "Jugador 2|Ana|Jugador 2"},
         {[] { press(Qt::Key_Tab); }, "Jugador 2|Ana|Jugador 2"},
         {[] { activate(*findForm("frmMenu")); }, "Jugador 2|Ana|Jugador 2"},
+        {[] {
+             closeWindow(*findForm("frmMenu"));
+             answer("No");
+         },
+         "Jugador 2|Ana|Jugador 2"},
         {[this] { click(cell(1)); }, "Jugador 2|Ana|Jugador 2"},
         {[this] { click(cell(8)); }, "Ana|Ana|Jugador 2"},
         {[this] { click(cell(6)); }, "¡VICTORIA!|Ana|Jugador 2"},

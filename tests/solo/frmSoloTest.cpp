@@ -157,6 +157,16 @@ TEST_F(SinglePlayer, OnlyAMarkThatIsPlacedClosesTheEditor) {
     EXPECT_EQ(saved().playerName1, u"Jugador");
 }
 
+TEST_F(SinglePlayer, AMessageBoxLeavesTheEditorAsItWas) {
+    click(get("lblTurn"));
+    doubleClick(txtEdit());
+    type("Jugador");
+    click(levelCommand());
+    answer("Aceptar");
+    type("a");
+    EXPECT_EQ(saved().playerName1, u"Jugadora");
+}
+
 TEST_F(SinglePlayer, ANameTypedAfterTheComputersWinReplacesTheResult) {
     playMoves("142596");
     click(get("lblTurn"));
