@@ -2,6 +2,7 @@
 
 #include "platform/Look.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,7 @@ void reportStartFailure(QtMsgType type, const QMessageLogContext& /*context*/,
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    argc = std::min(argc, 1); // The game has no options, so Qt is not to read any of its own.
     const QtMessageHandler usualHandler = qInstallMessageHandler(reportStartFailure);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(usualHandler);
