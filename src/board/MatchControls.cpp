@@ -2,19 +2,38 @@
 
 using namespace std::chrono_literals;
 
-struct MatchControls::Layout {
+struct MatchLayout {
     Twips clientHeight;
     Twips buttonTop;
     Twips scoresTop;
     Twips namesTop;
-    Twips dividerTop;
-    Twips dividerBottom;
+    Point dividerTop;
+    Point dividerBottom;
     bool boardVisible;
 };
 
 namespace {
 
-constexpr Twips fullHeight = 6735;
+constexpr MatchLayout compact{
+    .clientHeight = 2775,
+    .buttonTop = 960,
+    .scoresTop = 1560,
+    .namesTop = 2280,
+    .dividerTop = {2280, 1560},
+    .dividerBottom = {2280, 2640},
+    .boardVisible = false,
+};
+
+constexpr MatchLayout full{
+    .clientHeight = 6735,
+    .buttonTop = 4680,
+    .scoresTop = 5520,
+    .namesTop = 6240,
+    .dividerTop = {2280, 5280},
+    .dividerBottom = {2280, 6600},
+    .boardVisible = true,
+};
+
 constexpr Place titleFrame{120, 120, 4335, 735};
 
 struct Ends {
@@ -60,27 +79,15 @@ MatchControls::MatchControls(Form& form, const MatchDesign& design) : form_(form
     addScoreboard(design);
     addTitle(design);
     addGameButton();
-    applyLayout({.clientHeight = 2775,
-                 .buttonTop = 960,
-                 .scoresTop = 1560,
-                 .namesTop = 2280,
-                 .dividerTop = 1560,
-                 .dividerBottom = 2640,
-                 .boardVisible = false});
+    applyLayout(compact);
 }
 
 Place MatchControls::clientArea(const MatchDesign& design) {
-    return {design.screenLeft, 2475, 4575, fullHeight};
+    return {design.screenLeft, 2475, 4575, full.clientHeight};
 }
 
 void MatchControls::setFullLayout() {
-    applyLayout({.clientHeight = fullHeight,
-                 .buttonTop = 4680,
-                 .scoresTop = 5520,
-                 .namesTop = 6240,
-                 .dividerTop = 5280,
-                 .dividerBottom = 6600,
-                 .boardVisible = true});
+    applyLayout(full);
 }
 
 void MatchControls::addBoard(const MatchDesign& design) {
@@ -135,21 +142,22 @@ void MatchControls::addScoreboard(const MatchDesign& design) {
         command->fill(buttonFace);
         command->setPressedLook(Label::PressedLook::border);
         cmdXtra.at(half) = command;
-        nameLabels.at(half) = form_.add<Label>(design.nameLabels.at(half),
-                                               halfBand(half, 6240, 375), "", calibri(14.25));
+        nameLabels.at(half) = form_.add<Label>(
+            design.nameLabels.at(half), halfBand(half, full.namesTop, 375), "", calibri(14.25));
     }
-    lblX = form_.add<Label>("lblX", halfBand(0, 5520, 735), "0", calibri(30));
-    lblO = form_.add<Label>("lblO", halfBand(1, 5520, 735), "0", calibri(30));
+    lblX = form_.add<Label>("lblX", halfBand(0, full.scoresTop, 735), "0", calibri(30));
+    lblO = form_.add<Label>("lblO", halfBand(1, full.scoresTop, 735), "0", calibri(30));
 
-    lblClear = form_.add<Label>("lblClear", Place{4080, 5520, 375, 375}, "x", calibri(12));
+    lblClear =
+        form_.add<Label>("lblClear", Place{4080, full.scoresTop, 375, 375}, "x", calibri(12));
     lblClear->setBackColor({255, 0, 0});
     lblClear->setPressedLook(Label::PressedLook::borderAndBack);
     lblClear->setToolTip(" Borrar puntuaciones ");
 
     shpCuadro1 = form_.add<Shape>("shpCuadro1", band(5280, 255));
-    shpCuadro2 = form_.add<Shape>("shpCuadro2", band(5520, 735));
-    shpCuadro3 = form_.add<Shape>("shpCuadro3", band(6240, 375));
-    lnDiv = form_.add<Line>("lnDiv", Point{2280, 5280}, Point{2280, 6600});
+    shpCuadro2 = form_.add<Shape>("shpCuadro2", band(full.scoresTop, 735));
+    shpCuadro3 = form_.add<Shape>("shpCuadro3", band(full.namesTop, 375));
+    lnDiv = form_.add<Line>("lnDiv", full.dividerTop, full.dividerBottom);
 }
 
 void MatchControls::addTitle(const MatchDesign& design) {
@@ -164,14 +172,15 @@ void MatchControls::addTitle(const MatchDesign& design) {
 }
 
 void MatchControls::addGameButton() {
-    cmdGame = form_.add<CommandButton>("cmdGame", band(4680, 495), "JUGAR", calibri(14.25));
+    cmdGame =
+        form_.add<CommandButton>("cmdGame", band(full.buttonTop, 495), "JUGAR", calibri(14.25));
     mnuConf = form_.add<PopupMenu>("mnuConf", "Config");
     confGame = mnuConf->addItem("confGame", "Juego automático");
     confGame->setCheckable(true);
     tmrAuto = form_.add<Timer>("tmrAuto", 750ms);
 }
 
-void MatchControls::applyLayout(const Layout& layout) {
+void MatchControls::applyLayout(const MatchLayout& layout) {
     form_.setFixedHeight(toPixels(layout.clientHeight));
     setTop(*cmdGame, layout.buttonTop);
     setTop(*lblX, layout.scoresTop);
@@ -181,7 +190,7 @@ void MatchControls::applyLayout(const Layout& layout) {
         setTop(*label, layout.namesTop);
     }
     shpCuadro3->setTop(layout.namesTop);
-    lnDiv->setEnds({2280, layout.dividerTop}, {2280, layout.dividerBottom});
+    lnDiv->setEnds(layout.dividerTop, layout.dividerBottom);
     for (Line* line : gridLines) {
         line->setVisible(layout.boardVisible);
     }

@@ -24,6 +24,8 @@ struct MatchDesign {
     std::array<const char*, 2> nameLabels;
 };
 
+struct MatchLayout;
+
 /// The controls of a match window, with their layouts and their colours. It handles no event.
 class MatchControls {
 public:
@@ -54,13 +56,11 @@ public:
     Timer* tmrAuto;
 
 private:
-    struct Layout;
-
     void addBoard(const MatchDesign& design);
     void addScoreboard(const MatchDesign& design);
     void addTitle(const MatchDesign& design);
     void addGameButton();
-    void applyLayout(const Layout& layout);
+    void applyLayout(const MatchLayout& layout);
 
     Form& form_;
 

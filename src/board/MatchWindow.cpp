@@ -29,8 +29,13 @@ void MatchWindow::connectBoard() {
 }
 
 void MatchWindow::connectGameButton() {
-    connect(controls_.cmdGame, &CommandButton::clicked, this,
-            [this] { gameStarted_ ? NuevoJuego() : startFirstGame(); });
+    connect(controls_.cmdGame, &CommandButton::clicked, this, [this] {
+        if (gameStarted_) {
+            NuevoJuego();
+        } else {
+            startFirstGame();
+        }
+    });
     connect(controls_.cmdGame, &CommandButton::mouseDown, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton) {
             controls_.mnuConf->popUpAtMouse();
@@ -54,8 +59,9 @@ void MatchWindow::connectEditor() {
         }
     });
     connect(&editor_, &NameEditor::closed, this, [this] {
-        // The other match window may have changed the name since the title was written.
-        if (!board_.gameOver() || controls_.lblTurn->text() != resultText()) {
+        // A name is written afresh, as the other match window may have changed it meanwhile.
+        const bool resultShowing = board_.gameOver() && controls_.lblTurn->text() == resultText();
+        if (!resultShowing) {
             showTurn();
         }
     });

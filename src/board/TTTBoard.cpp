@@ -49,8 +49,10 @@ void TTTBoard::iOk() {
     const Mark mover = turn_;
     changeTurn();
     winningLines_ = linesToMark(mover);
-    if (winningLines_.any()) {
-        mover == Mark::X ? iX() : iO();
+    if (winningLines_.any() && mover == Mark::X) {
+        iX();
+    } else if (winningLines_.any()) {
+        iO();
     } else if (moveCount() == std::ssize(allCells)) {
         endGame("EMPATE");
     }

@@ -35,7 +35,7 @@ std::string_view withoutOuterBlanks(std::string_view text) {
 } // namespace
 
 Settings parseSettings(std::string_view bytes) {
-    const auto List1 = firstLines(bytes);
+    const auto List1 = firstLines(bytes); // The line buffer.
     if (List1.size() < lineCount) {
         return {};
     }
