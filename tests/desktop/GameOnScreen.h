@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+inline constexpr QColor defaultInk(10, 10, 10);
+
 // Where the game's windows and controls lie on a VirtualDesktop, in pixels.
 
 inline constexpr QRect splashArea{379, 651, 521, 297};
@@ -60,7 +62,6 @@ inline void startMatch(const XDisplay& display, QRect match,
     waitForActive(display, compact(match), "the compact match window");
     click(match.topLeft() + jugar);
     waitForActive(display, match, "the full match window");
-    waitUntil("the grid", [&] {
-        return display.pixel(match.topLeft() + QPoint(104, 290)) == QColor(10, 10, 10);
-    });
+    waitUntil("the grid",
+              [&] { return display.pixel(match.topLeft() + QPoint(104, 290)) == defaultInk; });
 }

@@ -3,10 +3,46 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 constexpr QColor winningRed(237, 28, 36);
 constexpr QColor skyBlue(0, 128, 255);
+
+/// Reads the board off one photograph of a match window in its default colours.
+struct BoardPhoto {
+    /// Whether that colour shows across the middle of the cell.
+    [[nodiscard]] bool shows(int cell, QColor color) const {
+        for (int offset = -30; offset < 30; ++offset) {
+            if (image.pixelColor(cellCentre(cell) + QPoint(offset, 0)) == color) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    [[nodiscard]] bool taken(int cell) const {
+        return shows(cell, defaultInk) || shows(cell, winningRed);
+    }
+
+    [[nodiscard]] auto marks() const {
+        return std::ranges::count_if(cells, [this](int cell) { return taken(cell); });
+    }
+
+    [[nodiscard]] int firstFreeCell() const {
+        return *std::ranges::find_if(cells, [this](int cell) { return !taken(cell); });
+    }
+
+    [[nodiscard]] bool won() const {
+        return std::ranges::any_of(cells, [this](int cell) { return shows(cell, winningRed); });
+    }
+
+    [[nodiscard]] bool gameOver() const { return won() || marks() == 9; }
+
+    static constexpr std::array cells{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QImage image;
+};
 
 /// Drives the built program from outside, seeing only the screen and the settings file.
 class Journey : public testing::Test {
@@ -25,12 +61,19 @@ protected:
 
     void winATwoPlayerGame() {
         play(mateArea);
+        // Each move is awaited: the window manager holds clicks back, so keys can overtake them.
+        const auto awaitMark = [this](int cell) {
+            waitUntil("a mark", [&] { return boardOf(mateArea).taken(cell); });
+        };
         key("1"); // With no click first.
-        click(mateArea.topLeft() + cellCentre(4));
-        click(mateArea.topLeft() + cellCentre(2));
+        awaitMark(1);
+        for (const int cell : {4, 2}) {
+            click(mateArea.topLeft() + cellCentre(cell));
+            awaitMark(cell);
+        }
         key("KP_5");
         key("3");
-        waitForColor(mateArea.topLeft() + QPoint(104, 104), winningRed, "the winning line");
+        waitUntil("the winning line", [this] { return boardOf(mateArea).won(); });
     }
 
     void renameSecondPlayer() {
@@ -43,21 +86,24 @@ protected:
 
     void playTheComputerToTheEnd() {
         play(soloArea);
-        for (int marks = 0; !soloGameOver(); marks += 2) {
-            const int cell = freeCells().front();
+        while (!boardOf(soloArea).gameOver()) {
+            const int cell = boardOf(soloArea).firstFreeCell();
             // Again and again, since the board's cover lifts a moment after the computer's mark.
             waitUntil("the human's mark", [&] {
                 click(soloArea.topLeft() + cellCentre(cell));
-                return std::ranges::count(freeCells(), cell) == 0 || soloGameOver();
+                return boardOf(soloArea).taken(cell);
             });
-            waitUntil("the computer's mark",
-                      [&] { return soloGameOver() || 9 - std::ssize(freeCells()) == marks + 2; });
+            waitUntil("the computer's mark", [this] {
+                const BoardPhoto board = boardOf(soloArea);
+                return board.gameOver() || board.marks() % 2 == 0;
+            });
         }
     }
 
     void chooseExperto() {
         click(soloArea.topLeft() + nuevaPartida);
-        waitUntil("the computer to open the next game", [this] { return freeCells().size() == 8; });
+        waitUntil("the computer to open the next game",
+                  [this] { return boardOf(soloArea).marks() == 1; });
         click(soloArea.topLeft() + firstCommand, 3);
         waitUntil("the level menu", [this] { return !screen_.popups().empty(); });
         click(screen_.popups().at(0).area.bottomLeft() + QPoint(40, -10));
@@ -105,31 +151,7 @@ private:
 
     void key(const QString& name) const { desktop_.run("xdotool", {"key", name}); }
 
-    /// Whether that colour shows around the middle of a cell of the single-player window.
-    [[nodiscard]] bool cellShows(int cell, QColor color) const {
-        const QPoint centre = soloArea.topLeft() + cellCentre(cell);
-        const QImage row = screen_.photograph({centre - QPoint(30, 0), QSize(60, 1)});
-        for (int x = 0; x < row.width(); ++x) {
-            if (row.pixelColor(x, 0) == color) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    [[nodiscard]] std::vector<int> freeCells() const {
-        std::vector cells{1, 2, 3, 4, 5, 6, 7, 8, 9};
-        std::erase_if(cells, [this](int cell) {
-            return cellShows(cell, {10, 10, 10}) || cellShows(cell, winningRed);
-        });
-        return cells;
-    }
-
-    /// Every line runs through a cell of the diagonal from the top left.
-    [[nodiscard]] bool soloGameOver() const {
-        return freeCells().empty() || cellShows(1, winningRed) || cellShows(5, winningRed) ||
-               cellShows(9, winningRed);
-    }
+    [[nodiscard]] BoardPhoto boardOf(QRect match) const { return {screen_.photograph(match)}; }
 
     std::unique_ptr<Program> game_;
 };
