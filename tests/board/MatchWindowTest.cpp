@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 namespace {
 
@@ -81,8 +82,10 @@ TEST_P(EitherMatch, PaintsItsOwnStoredColoursWithEveryFrameWhole) {
 
 TEST_P(EitherMatch, TwoCloseRequestsInARowUnloadItOnce) {
     open(GetParam());
-    window->close();
-    window->close();
+    for (int count = 0; count < 2; ++count) {
+        QCloseEvent request;
+        QApplication::sendEvent(window, &request);
+    }
     settle();
     EXPECT_EQ(findMatch(GetParam()), nullptr);
 }
