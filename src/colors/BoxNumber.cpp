@@ -38,8 +38,6 @@ std::size_t numberLength(std::string_view text) {
     return end;
 }
 
-} // namespace
-
 double boxNumber(std::string_view text) {
     std::string compact(text);
     std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
@@ -52,6 +50,8 @@ double boxNumber(std::string_view text) {
     stream >> number;
     return number;
 }
+
+} // namespace
 
 std::optional<int> boxComponent(std::string_view text) {
     const double number = boxNumber(text);
