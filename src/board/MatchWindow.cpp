@@ -70,7 +70,7 @@ void MatchWindow::connectEditor() {
 void MatchWindow::startFirstGame() {
     gameStarted_ = true;
     controls_.cmdGame->setText("NUEVA PARTIDA");
-    controls_.cmdGame->setEnabled(false);
+    showGame();
     controls_.setFullLayout();
     showTurn();
 }
@@ -97,8 +97,7 @@ void MatchWindow::iTTT(Cell cell) {
 }
 
 void MatchWindow::iOk() {
-    controls_.cmdGame->setEnabled(true);
-    controls_.showBoard(board_);
+    showGame();
     if (!board_.gameOver()) {
         showTurn();
         return;
@@ -113,9 +112,14 @@ void MatchWindow::NuevoJuego() {
     // Also when the player was quicker than the timer, whose tick would erase the new game.
     controls_.tmrAuto->stop();
     board_.NuevoJuego();
-    controls_.showBoard(board_);
-    controls_.cmdGame->setEnabled(false);
+    showGame();
     showTurn();
+}
+
+void MatchWindow::showGame() {
+    controls_.showBoard(board_);
+    controls_.cmdGame->setEnabled(board_.moveCount() > 0);
+    controls_.cmdXtra[0]->setEnabled(firstCommandEnabled());
 }
 
 void MatchWindow::showTurn() {

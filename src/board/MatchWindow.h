@@ -29,6 +29,8 @@ protected:
         bool human = true;
     };
     virtual Player player(Mark side) = 0;
+    /// Whether cmdXtra(0) can be used as the board stands.
+    [[nodiscard]] virtual bool firstCommandEnabled() const = 0;
 
     /// Places the mark of the side to move, if the board takes it.
     virtual void iTTT(Cell cell);
@@ -50,6 +52,8 @@ private:
     void connectGameButton();
     void connectEditor();
     void startFirstGame();
+    /// Brings the cells, lines, scores and buttons into step with the board.
+    void showGame();
     void playIfHumanTurn(Cell cell);
     void becomeColorTarget();
     [[nodiscard]] bool autoPlay() const { return controls_.confGame->isChecked(); }

@@ -50,16 +50,6 @@ void frmMate::iTTT(Cell cell) {
     editor_.close(); // Even if the mark was refused.
 }
 
-void frmMate::iOk() {
-    controls_.cmdXtra[0]->setEnabled(false);
-    MatchWindow::iOk();
-}
-
-void frmMate::NuevoJuego() {
-    controls_.cmdXtra[0]->setEnabled(true);
-    MatchWindow::NuevoJuego();
-}
-
 void frmMate::chgNames() {
     editor_.close(); // Or its next change would overwrite the other player's name.
     std::swap(shared_.settings.playerName1, shared_.settings.playerName2);

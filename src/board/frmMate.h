@@ -9,9 +9,8 @@ public:
 
 private:
     Player player(Mark side) override;
+    [[nodiscard]] bool firstCommandEnabled() const override { return board_.moveCount() == 0; }
     void iTTT(Cell cell) override;
-    void iOk() override;
-    void NuevoJuego() override;
     /// Swaps the two names, in memory only.
     void chgNames();
 };

@@ -102,7 +102,6 @@ MatchWindow::Player frmSolo::player(Mark side) {
 void frmSolo::iOk() {
     editor_.close();
     MatchWindow::iOk();
-    controls_.cmdXtra[0]->setEnabled(!computersTurn());
     if (board_.moveCount() > 1) {
         tmrComputer->setInterval(paceAfter(board_.moveCount()));
     }
@@ -113,7 +112,6 @@ void frmSolo::iOk() {
 
 void frmSolo::NuevoJuego() {
     MatchWindow::NuevoJuego();
-    controls_.cmdXtra[0]->setEnabled(!computersTurn());
     tmrComputer->start(600ms);
 }
 

@@ -9,6 +9,7 @@ public:
 
 private:
     Player player(Mark side) override;
+    [[nodiscard]] bool firstCommandEnabled() const override { return !computersTurn(); }
     void iOk() override;
     void NuevoJuego() override;
 
