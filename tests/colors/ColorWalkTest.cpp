@@ -5,11 +5,15 @@ namespace {
 
 constexpr std::array matches{Match::solo, Match::mate};
 
+bool isShown(const Form* form) {
+    return form != nullptr && form->isVisible();
+}
+
 class ColorWalk : public ColorWindowTest {
 protected:
     /// Does one thing to the colour window, opening it first if need be.
     void edit() {
-        if (findForm("frmColores") == nullptr || !colores().isVisible()) {
+        if (!isShown(findForm("frmColores"))) {
             open(target_);
             if (cmdGame().text() == "JUGAR") {
                 click(cmdGame());
@@ -36,7 +40,7 @@ protected:
 
     /// Does one thing that must leave every colour as it is.
     void moveAbout() {
-        const bool coloresShown = findForm("frmColores") != nullptr && colores().isVisible();
+        const bool coloresShown = isShown(findForm("frmColores"));
         const Match match = dice_.pick(matches);
         const int choice = dice_.below(6);
         if (choice < 2 && coloresShown) {
@@ -45,7 +49,7 @@ protected:
         } else if (choice == 2 && coloresShown) {
             closeWindow(colores());
             element_ = ColorElement::elemFondo;
-        } else if (choice == 3 && findMatch(match) != nullptr && findMatch(match)->isVisible()) {
+        } else if (choice == 3 && isShown(findMatch(match))) {
             closeWindow(*findMatch(match));
         } else {
             open(match);

@@ -24,9 +24,7 @@ const std::string asDrawn = "912345678";
 
 /// Found by playing each cell on the board itself, so it owes nothing to the opponent's table.
 std::string winningCells(TTTBoard board, Mark side) {
-    if (board.turn() != side) {
-        board.changeTurn();
-    }
+    giveTurnTo(side, board);
     std::string cells;
     for (const Cell cell : allCells) {
         TTTBoard next = board;
@@ -83,9 +81,7 @@ TTTBoard position(std::string_view crosses, std::string_view noughts) {
     TTTBoard board;
     for (const auto& [side, cells] : {std::pair(Mark::X, crosses), {Mark::O, noughts}}) {
         for (const char cell : cells) {
-            if (board.turn() != side) {
-                board.changeTurn();
-            }
+            giveTurnTo(side, board);
             board.iTTT(static_cast<Cell>(cell - '0'));
         }
     }

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+inline void giveTurnTo(Mark side, TTTBoard& board) {
+    if (board.turn() != side) {
+        board.changeTurn();
+    }
+}
+
 /// The board after `moves`, one digit each, such as "159".
 inline TTTBoard boardAfter(std::string_view moves, Mark opener = Mark::X) {
     TTTBoard board;
-    if (opener == Mark::O) {
-        board.changeTurn();
-    }
+    giveTurnTo(opener, board);
     for (const char move : moves) {
         if (!board.iTTT(static_cast<Cell>(move - '0'))) {
             throw std::invalid_argument("not a game: " + std::string(moves));
