@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 game_packages=(
-    g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n xdg-utils
+    g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland xdg-utils
     fonts-comic-neue fonts-crosextra-carlito fonts-dejavu-core fonts-liberation2 fonts-quicksand
     fonts-urw-base35
 )

@@ -2,7 +2,7 @@
 
 #include "platform/Look.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,12 +18,31 @@ void reportStartFailure(QtMsgType type, const QMessageLogContext& /*context*/,
     }
 }
 
+/// Qt takes the first of these that loads. X11, if only as Xwayland, comes before native Wayland,
+/// where a program can neither place nor raise its windows.
+QByteArray platformsToTry() {
+    QByteArrayList platforms{qgetenv("QT_QPA_PLATFORM"), "xcb"};
+    // Tried without a desktop, Wayland's library prints a complaint of its own.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        platforms.append("wayland");
+    }
+    platforms.removeAll("");
+    return platforms.join(';');
+}
+
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
-    argc = std::min(argc, 1); // The game has no options, so Qt is not to read any of its own.
+std::unique_ptr<QApplication> startApplication(const char* programName) {
+    // Qt gets this command line in place of the user's, and refers to it until the end. The
+    // platforms are not put in the environment, which the browser inherits.
+    static QByteArray program = programName;
+    static QByteArray option = "-platform";
+    static QByteArray platforms = platformsToTry();
+    static std::array<char*, 4> argv{program.data(), option.data(), platforms.data(), nullptr};
+    static int argc = argv.size() - 1;
+
     const QtMessageHandler usualHandler = qInstallMessageHandler(reportStartFailure);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv.data());
     qInstallMessageHandler(usualHandler);
 
     QApplication::setQuitOnLastWindowClosed(false); // The program says when it ends.

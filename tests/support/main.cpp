@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_SCALE_FACTOR");
     qInstallMessageHandler(printMessage);
-    const auto application = startApplication(argc, argv);
+    const auto application = startApplication(argv[0]);
     return RUN_ALL_TESTS();
 }
