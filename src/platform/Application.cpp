@@ -41,6 +41,9 @@ std::unique_ptr<QApplication> startApplication(const char* programName) {
     static std::array<char*, 4> argv{program.data(), option.data(), platforms.data(), nullptr};
     static int argc = argv.size() - 1;
 
+    // At log-out a session manager would have every window asked to close, and wait for the answer.
+    QApplication::setAttribute(Qt::AA_DisableSessionManager);
+
     const QtMessageHandler usualHandler = qInstallMessageHandler(reportStartFailure);
     auto application = std::make_unique<QApplication>(argc, argv.data());
     qInstallMessageHandler(usualHandler);
