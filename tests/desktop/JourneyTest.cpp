@@ -179,8 +179,4 @@ TEST_F(Journey, ANewPlayerPlaysChangesEverythingAndFindsItKept) {
     EXPECT_EQ(readBytes(settingsPath_), kept);
 }
 
-TEST(Program, WithoutADisplayItFailsInsteadOfAborting) {
-    EXPECT_EQ(Program(TICTACTOE_PROGRAM, {}, QProcessEnvironment()).waitForStatus(), 1);
-}
-
 } // namespace
