@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/FixedSize.h"
 #include "platform/Picture.h"
 
 #include <QMessageBox>
@@ -31,7 +32,7 @@ QMessageBox* makeBox(QWidget& owner, const QString& title, const QString& text, 
 } // namespace
 
 void showInformation(QWidget& owner, const QString& title, const QString& text) {
-    makeBox(owner, title, text, loadIcon(":/information.svg"), symbolSize)->show();
+    showAtFixedSize(*makeBox(owner, title, text, loadIcon(":/information.svg"), symbolSize));
 }
 
 void askYesNo(QWidget& owner, const QString& title, const QString& text,
@@ -40,7 +41,7 @@ void askYesNo(QWidget& owner, const QString& title, const QString& text,
                                QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     QObject::connect(box->button(QMessageBox::Yes), &QPushButton::clicked, box, std::move(onYes));
-    box->show();
+    showAtFixedSize(*box);
 }
 
 void ShellAboutA(QWidget& owner, const QString& appName, const QString& furtherText,
@@ -48,5 +49,5 @@ void ShellAboutA(QWidget& owner, const QString& appName, const QString& furtherT
     const QString heading = "<h3>" + appName.toHtmlEscaped() + "</h3>";
     QMessageBox* box = makeBox(owner, appName, heading, icon, appIconSize);
     box->setInformativeText(furtherText);
-    box->show();
+    showAtFixedSize(*box);
 }

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/FixedSize.h"
 #include "platform/Look.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ Form::~Form() {
 }
 
 void Form::Show() {
-    showNormal();
+    showAtFixedSize(*this);
     settleFocus();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -179,6 +180,17 @@ TEST_F(TwoPlayers, TheAutomaticNextGameComesOnceAndErasesNoNewGame) {
     type("14253");
     EXPECT_FALSE(get<QTimer>("tmrAuto").isActive());
     EXPECT_EQ(scores(), "2:1");
+}
+
+TEST_F(TwoPlayers, TheTitleBarCannotMaximiseTheWindow) {
+    type("5");
+    window->windowHandle()->setWindowState(Qt::WindowMaximized); // As Qt's own title bar does.
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), QSize(305, 449));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(board(), "....X....");
 }
 
 TEST_F(TwoPlayers, ReopeningStartsAfreshEvenIfClosedUnderItsOwnMenu) {
