@@ -54,6 +54,12 @@ install_for_developing() {
 
 # Configures and builds one preset.
 build() {
+    local folder=build/$1 configured_as
+    # CMake refuses a build folder that has been moved or copied along with the project.
+    if [[ -f $folder/CMakeCache.txt ]]; then
+        configured_as=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$folder/CMakeCache.txt")
+        [[ $configured_as -ef $folder ]] || rm -rf "$folder"
+    fi
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build --preset "$1"
 }
