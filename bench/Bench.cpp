@@ -78,8 +78,8 @@ public:
 
 private:
     void waitFor(QPoint point, const std::function<bool(QColor)>& wanted) const {
-        waitUntil(
-            "a pixel to change", [&] { return wanted(screen_.pixel(point)); }, 200us);
+        const auto changed = [&] { return wanted(screen_.pixel(point)); };
+        waitUntil("a pixel to change", changed, 200us);
     }
 
     void waitForColor(QPoint point, QColor color) const {

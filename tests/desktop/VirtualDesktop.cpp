@@ -57,6 +57,8 @@ VirtualDesktop::VirtualDesktop() {
     environment_.insert("LANG", "C.UTF-8");
     // Or each program would start a message bus of its own, and leave it running.
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Qt 6.8 leaks its question to the desktop portal when there is no bus to answer it.
+    environment_.insert("QT_NO_XDG_DESKTOP_PORTAL", "1");
 
     const QString screen = QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
     server_ = launch("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", screen});
